@@ -342,20 +342,21 @@ TEST_P(SqlJournals, TakePasswordsFromTheirFilesAndSayWhyAServerRefuses) {
   std::ofstream(passwords.toStdString()) << "*:*:fresh:guarded:secret\n";
   QFile::setPermissions(passwords, QFile::ReadOwner | QFile::WriteOwner);
   std::ofstream(services.toStdString()) << "[bench]\nhost=" << m_server->Folder().toStdString()
-                                        << "\nuser=guarded\ndbname=fresh\npassfile=" << passwords.toStdString() << '\n';
+                                        << "\nport=5433\nuser=guarded\ndbname=fresh\npassfile="
+                                        << passwords.toStdString() << '\n';
   qputenv("PGSERVICEFILE", services.toUtf8());
   const struct {
     std::string address;
     const char* error;
   } cases[] = {
-      {"postgresql://guarded@/fresh" + host, "The server needs a password; see the manual on ~/.pgpass."},
-      {"postgresql://guarded:wrong@/fresh" + host, "The server refuses the user or the password."},
-      {"postgresql://nobody@/postgres" + host, "The server refuses the user or the password."},
-      {"postgresql://bench@/none" + host, "The server has no database of this name."},
+      {"postgresql://guarded@localhost:5433/fresh" + host, "The server needs a password; see the manual on ~/.pgpass."},
+      {"postgresql://guarded:wrong@localhost:5433/fresh" + host, "The server refuses the user or the password."},
+      {"postgresql://nobody@localhost:5433/postgres" + host, "The server refuses the user or the password."},
+      {"postgresql://bench@localhost:5433/none" + host, "The server has no database of this name."},
       {"postgresql://bench@none.invalid/a", "The name of the server is unknown."},
       {"postgresql:///?service=none", "There is no such service in the user's list of services."},
       {"postgresql://bench@/a?host=/none", "The database does not answer."},
-      {"postgresql://guarded@/fresh" + host + "&passfile=" + passwords.toStdString(), ""},
+      {"postgresql://guarded@localhost:5433/fresh" + host + "&passfile=" + passwords.toStdString(), ""},
       {"postgresql:///?service=bench", ""},
   };
   for (const auto& [each, error] : cases) {
