@@ -244,6 +244,17 @@ TEST_F(FleetWindowTest, ADashIsAFileLikeAnyOther) {
     close(end);
 }
 
+TEST_F(FleetWindowTest, KeepsNoPasswordAndItsSettingsForItsUserAlone) {
+  Open();
+  Type("txtJournal", "postgresql://ann:secret@host/fleet?password=secret&sslmode=require");
+  window->close();
+  const std::string kept = Content("own.ini");
+  EXPECT_NE(kept.find("ann@host/fleet?sslmode=require"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("secret"), std::string::npos) << kept;
+  EXPECT_EQ(QFile::permissions(QString::fromStdString(Path("own.ini"))) & (QFile::ReadGroup | QFile::ReadOther),
+            QFile::Permissions());
+}
+
 TEST(RowModelTest, FollowsTheRulesOfModels) {
   RowModel rows;
   const QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
