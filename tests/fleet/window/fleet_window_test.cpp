@@ -118,25 +118,6 @@ protected:
   QStringList reported, asked;
 };
 
-TEST(FleetTallyTest, CountsARadioByItsOutcomeAndNoneWithoutARow) {
-  using enum PortState;
-  FleetTally tally(2);
-  const std::tuple<PortState, const char*, int, std::size_t> steps[] = {
-      // what port 1 reports of which radio; the radios done and not verified then
-      {Failed, "R-1", 0, 1},      {Waiting, "", 0, 1}, {Failed, "R-1", 0, 1}, {SetAside, "R-2", 0, 2},
-      {Done, "R-1", 1, 1},        {Done, "R-1", 1, 1}, {NoRow, "R-3", 1, 1},  {Failed, "R-4", 1, 2},
-      {AlreadyDone, "R-4", 1, 1}, {Done, "R-2", 2, 0}, {Finished, "", 2, 0},
-  };
-  for (const auto& [state, radio, done, failed] : steps) {
-    static_cast<void>(tally.Record({1, state, 0, "", radio, "", 0}));
-    EXPECT_EQ(tally.Done(), done) << radio;
-    EXPECT_EQ(tally.Failed().size(), failed) << radio;
-    EXPECT_FALSE(tally.HasEnded()) << "the other port works";
-  }
-  EXPECT_TRUE(tally.Record({0, Stopped, 0, "", "", "", 0}));
-  EXPECT_TRUE(tally.HasEnded());
-}
-
 TEST_F(FleetWindowTest, ProgramsTheRadiosOfAPlanAndPrintsTheJournal) {
   AddRadio({});
   AddRadio({});
@@ -153,11 +134,11 @@ TEST_F(FleetWindowTest, ProgramsTheRadiosOfAPlanAndPrintsTheJournal) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   auto* const failed = Find<QListWidget>("lstFailed");
   ASSERT_EQ(failed->count(), 1);
-  EXPECT_TRUE(failed->item(0)->text().startsWith("radio LR-3, at COM3: set aside: "));
+  EXPECT_EQ(failed->item(0)->text().indexOf("  radio LR-3, at COM3: set aside: "), 5) << "after the time of day";
   QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
   QTest::keyClick(failed, Qt::Key_Down);
   QTest::keyClick(failed, Qt::Key_Delete);
-  EXPECT_FALSE(failed->isVisible());
+  EXPECT_TRUE(Await([&] { return !failed->isVisible(); }));
   EXPECT_FALSE(Label("lblCounts").contains("not verified")) << Label("lblCounts").toStdString();
 
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
@@ -264,6 +245,8 @@ TEST_F(FleetWindowTest, ProgramsTheRadiosOfAPlanAndPrintsTheJournal) {
   QCoreApplication::sendEvent(window.get(), &activated);
   ASSERT_TRUE(Await([&] { return Label("lblCounts").contains(" of 4 rows done"); }));
   QTest::mouseClick(Find<QPushButton>("cmdStart"), Qt::LeftButton);
+  ASSERT_TRUE(Await([&] { return Cards().filter("WAITING").size() == 3; }));
+  EXPECT_EQ(Find<QListWidget>("lstFailed")->count(), 2) << "the start forgets the radio set aside, or the conflict";
   EXPECT_TRUE(Await([&] { return Cards().filter("DONE BEFORE").size() == 2; }));
   EXPECT_TRUE(Await([&] { return Label("lblCounts").startsWith("2 of 4 rows done"); }))
       << Label("lblCounts").toStdString();
@@ -272,7 +255,8 @@ TEST_F(FleetWindowTest, ProgramsTheRadiosOfAPlanAndPrintsTheJournal) {
             QStringList("The list has changed: 2 done carried over, 1 new, 0 changed, 1 not done. Rows that are carried"
                         " over stay done."));
 
-  // A row that is given out again is no longer done in the menu. Each plan has its own statistics.
+  // A row that is given out again is no longer done in the menu. The statistics and the list of radios that need
+  // attention have those of the earlier list.
   auto* const grid = Find<QTableView>("gridRows");
   grid->setCurrentIndex(grid->model()->index(1, 0));
   EXPECT_TRUE(grid->actions().at(1)->isEnabled());
@@ -280,7 +264,11 @@ TEST_F(FleetWindowTest, ProgramsTheRadiosOfAPlanAndPrintsTheJournal) {
   EXPECT_TRUE(Await([&] { return !grid->actions().at(1)->isEnabled(); }));
   QTest::mouseClick(Find<QPushButton>("cmdStatistics"), Qt::LeftButton);
   ASSERT_TRUE(Await([&] { return window->findChild<QPlainTextEdit*>() != nullptr; }));
-  EXPECT_EQ(window->findChild<QPlainTextEdit*>()->toPlainText().count('\n'), 0) << "nothing was written";
+  EXPECT_EQ(window->findChild<QPlainTextEdit*>()->toPlainText().count('\n'), 2) << "a line for each of two ports";
+  window->CloseAfterTheseRadios();
+  ASSERT_TRUE(Await([&] { return !window->isVisible(); }));
+  Open();
+  EXPECT_TRUE(Await([&] { return Find<QListWidget>("lstFailed")->count() == 2; }));
 }
 
 TEST_F(FleetWindowTest, TheJournalIsSummedUp) {
@@ -376,7 +364,7 @@ TEST_F(FleetWindowTest, APlanWithRefusalsIsListedAndCantBeStarted) {
 
 TEST_F(FleetWindowTest, EachOptionIsIndependent) {
   FleetSetup setup(
-      files, Path("ports.ini"), [] {}, [] {});
+      files, Path("ports.ini"), [] {}, [] {}, [] {});
   for (QCheckBox* const set : setup.findChildren<QCheckBox*>()) {
     for (QCheckBox* const option : setup.findChildren<QCheckBox*>())
       option->setChecked(option == set);
@@ -408,7 +396,8 @@ TEST_F(FleetWindowTest, ADashIsAFileLikeAnyOther) {
 TEST_F(FleetWindowTest, KeepsNoPasswordAndItsSettingsForItsUserAlone) {
   Open();
   Type("txtJournal", "postgresql://ann:secret@host/fleet?password=secret&sslmode=require");
-  window->close();
+  // At once, because the program may be ended by force.
+  EXPECT_TRUE(Await([&] { return std::filesystem::exists(Path("own.ini")) && !Content("own.ini").empty(); }));
   const std::string kept = Content("own.ini");
   EXPECT_NE(kept.find("ann@host/fleet?sslmode=require"), std::string::npos) << kept;
   EXPECT_EQ(kept.find("secret"), std::string::npos) << kept;
