@@ -456,6 +456,17 @@ TEST_F(FleetWindowTest, ADashIsAFileLikeAnyOther) {
 
 TEST_F(FleetWindowTest, KeepsNoPasswordAndItsSettingsForItsUserAlone) {
   Open();
+  std::string places; // a line for what is side by side
+  for (int below = 0;
+       const char* const name :
+       {"txtTemplate", "txtRows", "txtJournal", "chkQuick", "txtOperator", "chkSound", "lblCounts", "txtNext",
+        "txtFilter", "gridRows", "lblMessage", "cmdStart", "cmdStop", "cmdStatistics", "cmdSave", "cmdPrint"}) {
+    const QRect place(Find<QWidget>(name)->mapTo(window.get(), QPoint()), Find<QWidget>(name)->size());
+    places += (place.top() > below ? '/' : ' ') + std::string(name);
+    below = place.bottom();
+  }
+  EXPECT_EQ(places, "/txtTemplate/txtRows/txtJournal/chkQuick/txtOperator chkSound/lblCounts txtNext txtFilter/gridRows"
+                    "/lblMessage cmdStart cmdStop cmdStatistics cmdSave cmdPrint");
   Type("txtJournal", "postgresql://ann:secret@host/fleet?password=secret&sslmode=require");
   // At once, because the program may be ended by force.
   EXPECT_TRUE(Await([&] { return std::filesystem::exists(Path("own.ini")) && !Content("own.ini").empty(); }));
